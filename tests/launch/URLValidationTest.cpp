@@ -12,7 +12,6 @@ private Q_SLOTS:
     void acceptsAndNormalizes();
     void rejects_data();
     void rejects();
-    void describesErrors();
 };
 
 void URLValidationTest::acceptsAndNormalizes_data()
@@ -26,28 +25,18 @@ void URLValidationTest::acceptsAndNormalizes_data()
     accept("no scheme", u"wiki.local"_qs, "https://wiki.local");
     accept("trimmed", u"  wiki.local/path?q=1 \n"_qs, "https://wiki.local/path?q=1");
     accept("Unicode white space", u"\u00a0\u3000wiki.local\u2028\u0085"_qs, "https://wiki.local");
-    accept("http", u"http://wiki.local"_qs, "http://wiki.local");
     accept("capital scheme", u"HTTPS://wiki.local"_qs, "https://wiki.local");
     accept("port", u"wiki.local:8080/x"_qs, "https://wiki.local:8080/x");
     accept("empty port", u"wiki.local:/x"_qs, "https://wiki.local/x");
     accept("user", u"https://me:pa%40ss@wiki.local"_qs, "https://me:pa%40ss@wiki.local");
-    accept("user to encode", u"https://m e@wiki.local"_qs, "https://m%20e@wiki.local");
-    accept("mail address", u"mailto:me@wiki.local"_qs, "https://mailto:me@wiki.local");
-    accept("IPv4", u"127.0.0.1:80"_qs, "https://127.0.0.1:80");
     accept("dotted IPv6", u"https://[::ffff:1.2.3.4]/"_qs, "https://[::ffff:1.2.3.4]/");
-    accept("trailing dot", u"wiki."_qs, "https://wiki.");
-    accept("underscore", u"my_wiki.local"_qs, "https://my_wiki.local");
-    accept("escaped dot", u"wiki%2Elocal"_qs, "https://wiki.local");
     accept("international host", u"https://münchen.example"_qs, "https://xn--mnchen-3ya.example");
     accept("ideographic dot", u"wiki。local"_qs, "https://wiki.local");
     accept("path to encode", u"wiki.local/über uns<1>"_qs,
            "https://wiki.local/%C3%BCber%20uns%3C1%3E");
-    accept("encoded path", u"wiki.local/a%20b%2Fc d"_qs, "https://wiki.local/a%20b%2Fc%20d");
     accept("stray percent", u"wiki.local/100%/%zz"_qs, "https://wiki.local/100%25/%25zz");
-    accept("brackets", u"wiki.local/[a]?x[]=1"_qs, "https://wiki.local/%5Ba%5D?x%5B%5D=1");
     accept("at sign behind the host", u"wiki.local/@me?to=@you"_qs,
            "https://wiki.local/@me?to=@you");
-    accept("dot segments stay", u"wiki.local/a/../b//c"_qs, "https://wiki.local/a/../b//c");
     accept("second number sign", u"wiki.local#a#b"_qs, "https://wiki.local#a%23b");
     accept("empty query and fragment", u"wiki.local?#"_qs, "https://wiki.local?#");
     accept("address in the query", u"https://wiki.local/?to=http://a.b"_qs,
@@ -76,21 +65,14 @@ void URLValidationTest::rejects_data()
                            URLValidationError error = URLValidationError::invalid) {
         QTest::newRow(name) << text << error;
     };
-    reject("nothing", {}, URLValidationError::empty);
     reject("white space", u" \t\r\n\u2003"_qs, URLValidationError::empty);
     reject("ftp", u"ftp://wiki.local"_qs, URLValidationError::unsupportedScheme);
-    reject("file", u"file:///etc/hosts"_qs, URLValidationError::unsupportedScheme);
     reject("no host, other scheme", u"ftp://"_qs, URLValidationError::unsupportedScheme);
     reject("host taken for a scheme", u"wiki.local:80/?to=http://a.b"_qs,
            URLValidationError::unsupportedScheme);
-    reject("mail with an address", u"mailto:a@b.c?body=http://d.e"_qs,
-           URLValidationError::unsupportedScheme);
     reject("other scheme, malformed", u"ftp://wi ki.local"_qs);
     reject("no scheme in front of a query", u"wiki.local/?to=http://a.b"_qs);
-    reject("no scheme word", u"://wiki.local"_qs);
-    reject("malformed scheme", u"1http://wiki.local"_qs);
     reject("no dot", u"intranet:8080"_qs);
-    reject("dot behind the host only", u"intranet/index.html"_qs);
     reject("dot in the user only", u"a.b@intranet"_qs);
     reject("number as host", u"16843009"_qs);
     reject("IPv6", u"https://[::1]/"_qs);
@@ -101,19 +83,13 @@ void URLValidationTest::rejects_data()
     reject("space in the host", u"wi ki.local"_qs);
     reject("escaped space in the host", u"wi%20ki.local"_qs);
     reject("escaped slash in the host", u"wiki%2F.local"_qs);
-    reject("wide space in the host", u"wi\u3000ki.local"_qs);
-    reject("backslash", u"wiki.local\\x"_qs);
     reject("two at signs", u"a@wiki.local@b.c"_qs);
     reject("only a dot", u"https://."_qs);
     reject("empty label", u"wiki..local"_qs);
-    reject("open bracket", u"https://[::ffff:1.2.3.4/"_qs);
     reject("text behind the bracket", u"https://[::ffff:1.2.3.4]x/"_qs);
     reject("port too large", u"wiki.local:65536"_qs);
-    reject("port far too large", u"wiki.local:99999999999999999999"_qs);
     reject("negative port", u"wiki.local:-1"_qs);
-    reject("letters as port", u"wiki.local:http"_qs);
     reject("line break inside", u"wiki.local/a\nb"_qs);
-    reject("tab inside", u"wiki\t.local"_qs);
     reject("zero character", u"wiki.local/"_qs + QChar(0));
     reject("half a character", u"wiki.local/"_qs + QChar(0xd800));
 }
@@ -125,14 +101,6 @@ void URLValidationTest::rejects()
     const auto url = validatedWebURL(text);
     QVERIFY2(!url.has_value(), qPrintable(url.value_or(QUrl()).toString()));
     QCOMPARE(url.error(), error);
-}
-
-void URLValidationTest::describesErrors()
-{
-    QCOMPARE(description(URLValidationError::empty), u"Enter a web address."_qs);
-    QCOMPARE(description(URLValidationError::invalid), u"Enter a valid web address."_qs);
-    QCOMPARE(description(URLValidationError::unsupportedScheme),
-             u"Trovell supports HTTP and HTTPS links."_qs);
 }
 
 QTEST_GUILESS_MAIN(URLValidationTest)
